@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "network/UrlText.h"
+
+namespace zovk {
+namespace {
+
+TEST(UrlText, EscapesWhatHasAMeaningOfItsOwnInAFileAddress) {
+  EXPECT_EQ(withPathEncoding("/home/player/a b#1?2%3\".html"),
+            "/home/player/a%20b%231%3F2%253%22.html");
+  EXPECT_EQ(withPathEncoding("/plain/ZOVKPopup_1_2_3_abc.html"), "/plain/ZOVKPopup_1_2_3_abc.html");
+  EXPECT_EQ(withPathEncoding("it's"), "it's");
+  EXPECT_EQ(withPathEncoding("\xe4\xb8\xad"), "%E4%B8%AD");
+  EXPECT_EQ(withPathEncoding(""), "");
+}
+
+TEST(UrlText, GivesThePathOfAnAddress) {
+  EXPECT_EQ(pathOfUrl("https://s.example/a/b?x=1#y"), "/a/b");
+  EXPECT_EQ(pathOfUrl("https://user:pass@s.example:8080/a"), "/a");
+  EXPECT_EQ(pathOfUrl("https://s.example"), "");
+  EXPECT_EQ(pathOfUrl("/a?b"), "/a");
+  EXPECT_EQ(pathOfUrl("https://s.example/%E4%B8%AD"), "/\xe4\xb8\xad");
+}
+
+TEST(UrlText, GivesNoPathForWhatIsNoAddress) {
+  for (const char* text : {"", "http://[", "http://s.example/a b", "http://s.example/%zz", ":::"}) {
+    EXPECT_EQ(pathOfUrl(text), "") << text;
+  }
+}
+
+TEST(UrlText, IsNotDecodedWhenItsEncodingIsBroken) {
+  EXPECT_EQ(withoutPercentEncoding("a%20b"), "a b");
+  EXPECT_EQ(withoutPercentEncoding(""), "");
+  EXPECT_EQ(withoutPercentEncoding("%"), std::nullopt);
+  EXPECT_EQ(withoutPercentEncoding("%4"), std::nullopt);
+  EXPECT_EQ(withoutPercentEncoding("%gg"), std::nullopt);
+  EXPECT_EQ(withoutPercentEncoding("%c3"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zovk
