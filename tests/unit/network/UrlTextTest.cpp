@@ -28,6 +28,22 @@ TEST(UrlText, GivesNoPathForWhatIsNoAddress) {
   }
 }
 
+TEST(UrlText, GivesSchemeAndHostAsTheyAreWritten) {
+  const auto parts = [](const char* url) {
+    const UrlParts found = partsOfUrl(url);
+    return found.scheme + "|" + found.host;
+  };
+  EXPECT_EQ(parts("HTTPS://user:pass@S.example:8080/a?b#c"), "HTTPS|S.example");
+  EXPECT_EQ(parts("game://__a_b__"), "game|__a_b__");
+  EXPECT_EQ(parts("https://s.example/a b{}\xff"), "https|s.example");
+  EXPECT_EQ(parts("https://s.example\\other.example/"), "https|s.example");
+  EXPECT_EQ(parts("mailto:a@b.example"), "mailto|");
+  EXPECT_EQ(parts("https:///a"), "https|");
+  EXPECT_EQ(parts("https://a b/"), "https|");
+  EXPECT_EQ(parts("no address"), "|");
+  EXPECT_EQ(parts(""), "|");
+}
+
 TEST(UrlText, IsNotDecodedWhenItsEncodingIsBroken) {
   EXPECT_EQ(withoutPercentEncoding("a%20b"), "a b");
   EXPECT_EQ(withoutPercentEncoding(""), "");
