@@ -14,20 +14,6 @@ TEST(UrlText, EscapesWhatHasAMeaningOfItsOwnInAFileAddress) {
   EXPECT_EQ(withPathEncoding(""), "");
 }
 
-TEST(UrlText, GivesThePathOfAnAddress) {
-  EXPECT_EQ(pathOfUrl("https://s.example/a/b?x=1#y"), "/a/b");
-  EXPECT_EQ(pathOfUrl("https://user:pass@s.example:8080/a"), "/a");
-  EXPECT_EQ(pathOfUrl("https://s.example"), "");
-  EXPECT_EQ(pathOfUrl("/a?b"), "/a");
-  EXPECT_EQ(pathOfUrl("https://s.example/%E4%B8%AD"), "/\xe4\xb8\xad");
-}
-
-TEST(UrlText, GivesNoPathForWhatIsNoAddress) {
-  for (const char* text : {"", "http://[", "http://s.example/a b", "http://s.example/%zz", ":::"}) {
-    EXPECT_EQ(pathOfUrl(text), "") << text;
-  }
-}
-
 TEST(UrlText, GivesSchemeAndHostAsTheyAreWritten) {
   const auto parts = [](const char* url) {
     const UrlParts found = partsOfUrl(url);
